@@ -7,6 +7,7 @@
 
 #include "MediaFiles.h"
 #include "TestFiles.h"
+#include "media/InputName.h"
 #include "media/MediaReader.h"
 #include "media/PngWriter.h"
 
@@ -63,6 +64,19 @@ TEST(MediaReader, RefusesWhatIsNoPictureInOneSentence) {
         EXPECT_EQ(refusal.find(fileInTest(name) + "' "), 1u) << refusal;
         EXPECT_EQ(refusal.find('\n'), std::string::npos) << refusal;
     }
+}
+
+TEST(InputName, HidesThePasswordOfAnAddressAndNothingElse) {
+    for (const auto& [input, shown] :
+         {std::pair{"rtsp://guard:secret@hall:554/live", "rtsp://guard:...@hall:554/live"},
+          std::pair{"rtsp://guard:se:cr@t@hall", "rtsp://guard:...@hall"},
+          std::pair{"http://guard@hall:80/@a:b", "http://guard@hall:80/@a:b"},
+          std::pair{"http://hall:80/a@b", "http://hall:80/a@b"},
+          std::pair{"http://hall:80?to=a@b", "http://hall:80?to=a@b"},
+          std::pair{"me:you@here.mp4", "me:you@here.mp4"}})
+        EXPECT_EQ(fovix_host::shownName(input), shown);
+    const std::string refusal = refusalOf("http://guard:secret@127.0.0.1:1/live");
+    EXPECT_EQ(refusal.find("'http://guard:...@127.0.0.1:1/live' cannot be opened"), 0u) << refusal;
 }
 
 // A video that was cut off, or damaged on the way, still shows what it holds.
