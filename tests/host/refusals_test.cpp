@@ -58,7 +58,7 @@ TEST(Refusals, OfOptionsAndTheirValues) {
         {"empty", "''"},
         {"standard input once", "- - --type grid"},
         {"'--colour' --help", "--sample --colour"},
-        {"--sample twice", "--sample --sample"},
+        {"--sample once", "--sample --sample"},
         {"--size WxH", "--sample --size"},
         {"--script FILE", "--script ''"},
         {"no value", "--quiet=3 | --list=3 | --version=2"},
@@ -83,7 +83,7 @@ TEST(Refusals, OfOptionsAndTheirValues) {
 TEST(Refusals, OfViewsThatDoNotFit) {
     const Rule rules[] = {
         {"--type number 360 two-lenses", "--type panorama | --type -1"},
-        {"fit --type 360", "--shape strip | --type pip --ptz 0:1,1,1 | --type 360 --rotate-zoom 0:1,1,1,1"},
+        {"apply --type 360", "--shape strip | --type pip --ptz 0:1,1,1 | --type 360 --rotate-zoom 0:1,1,1,1"},
         {"--list one",
          "--type 0 --shape stretch | --type 1 --shape 1 | --type 1 --draw-mode 4 | --type 0 --mount roof"},
         {"--shape --draw-mode 180", "--type 180 --shape disc --draw-mode disc"},
@@ -95,7 +95,7 @@ TEST(Refusals, OfViewsThatDoNotFit) {
         {"--select X,Y", "--type 360 --select 5"},
         {"--select 0,0 8,6", "a.png --type 360 --size 9x7 --select 9,0"},
         {"--two-lenses both", "--type two-lenses --two-lenses upper,first"},
-        {"--logic-zoom lowest highest", "--type 24 --logic-zoom 1,10,3 | --type 24 --logic-zoom 9,1,5,3"},
+        {"--logic-zoom minimum maximum", "--type 24 --logic-zoom 1,10,3 | --type 24 --logic-zoom 9,1,5,3"},
         {"--grid 36", "--type grid --grid 6x7"},
         {"2 inputs 1", "--type grid --grid 1x1 a.png b.png"},
         {"--show-lens input 0", "--type lenses --show-lens 1 a.png"},
@@ -103,7 +103,7 @@ TEST(Refusals, OfViewsThatDoNotFit) {
         {"--find-lens --lens", "--find-lens a.png --lens 1,1,1,1,1"},
         {"--camera --sample", "--sample --camera x"},
         {"--camera grid", "a.png --camera x --type grid"},
-        {"--camera picture", "--script x --camera x"},
+        {"--camera input", "--script x --camera x"},
         {"--ptz --script", "--script a.txt --type 360 --ptz 0:1,1,1"},
     };
     expectRefusals("fovix-render", rules);
@@ -121,7 +121,7 @@ TEST(Refusals, OfInputsAndOutputs) {
         "RIFF\x34\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x80\x3e\0\0\2\0\x10\0data\x10\0\0\0", 44);
     writeText(fileInTest("silence.wav"), silence + std::string(16, '\0'));
     const Rule rules[] = {
-        {"--frames --duration draw", "--sample -o v.mp4 | still.png -o v.mkv"},
+        {"--frames --duration length", "--sample -o v.mp4 | still.png -o v.mkv"},
         {"--start video", "still.png --start 1 | --sample --start 1"},
         {"--start 'in.mkv' 0.080", "in.mkv --start 0:01", kRunTime},
         {"--duration 0", "in.mkv --duration 0"},
@@ -138,10 +138,10 @@ TEST(Refusals, OfInputsAndOutputs) {
         {"'missing such", "missing.mp4 | in.mkv -o missing/v.mkv | in.mkv -o missing/v.png", kRunTime},
         {"'calls.txt' script", "--script calls.txt", kRunTime},
         {"not known", "empty.png | letter.txt | noise.bin", kRunTime},
-        {"holds no", "silence.wav | cut.png", kRunTime},
+        {"contains no", "silence.wav | cut.png", kRunTime},
         {"'.' directory", ".", kRunTime},
         {"'http://guard:...@127.0.0.1:1/live' refused", "http://guard:secret@127.0.0.1:1/live", kRunTime},
-        {"60000x60000 largest", "--sample --size 60000x60000", kRunTime},
+        {"60000x60000 maximum", "--sample --size 60000x60000", kRunTime},
     };
     expectRefusals("fovix-render", rules);
 }
@@ -162,7 +162,7 @@ TEST(Refusals, OfScriptLines) {
         {":1: 1 1000000", "0 prepare | 1000001 prepare | touch-down 1 2"},
         {":1: '2..1'", "2..1 prepare"},
         {":1: frame 7 verb", "7 | 7 # prepare"},
-        {":2: 4 after 5", "5 prepare\n4..9 prepare"},
+        {":2: 4 follow 5", "5 prepare\n4..9 prepare"},
         {":1: touch-down X Y", "1 touch-down 1 | 1 touch-down 1 2 3"},
         {":1: auto-adjust no", "1 auto-adjust 1"},
         {":1: Y touch-down number", "1 touch-down 1 2y | 1 touch-down 1 1e39 | 1 touch-down 1 nan"},
