@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <span>
+#include <sstream>
 
 #include "MediaFiles.h"
 #include "ProgramRun.h"
@@ -19,18 +21,9 @@ constexpr int kRunTime = 1, kUsage = 2;
 
 struct Rule {
     const char* named;   // words that the sentence contains
-    std::string broken;  // command lines that break the rule, or scripts, with " | " between them
+    const char* broken;  // command lines that break the rule, or scripts, with a bar between them
     int status = kUsage;
 };
-
-std::vector<std::string> linesBreaking(const Rule& rule) {
-    std::vector<std::string> lines;
-    for (std::size_t from = 0, to = 0; to != rule.broken.npos; from = to + 3) {
-        to = rule.broken.find(" | ", from);
-        lines.push_back(rule.broken.substr(from, to - from));
-    }
-    return lines;
-}
 
 void expectRefusal(const std::string& line, const Rule& rule) {
     const ProgramRun run = runInShell(line);
@@ -44,15 +37,21 @@ void expectRefusal(const std::string& line, const Rule& rule) {
         EXPECT_NE(run.errors.find(word), std::string::npos) << "missing: " << word;
 }
 
-void expectRefusals(const std::string& program, std::span<const Rule> rules) {
-    for (const Rule& rule : rules)
-        for (const std::string& arguments : linesBreaking(rule))
-            expectRefusal(program + " " + arguments, rule);
+void expectRefusals(std::span<const Rule> rules,
+                    const std::function<std::string(const std::string&)>& lineFor) {
+    for (const Rule& rule : rules) {
+        std::istringstream all(rule.broken);
+        for (std::string broken; std::getline(all, broken, '|');) expectRefusal(lineFor(broken), rule);
+    }
+}
+
+std::string render(const std::string& arguments) {
+    return "fovix-render " + arguments;
 }
 
 TEST(Refusals, OfOptionsAndTheirValues) {
     const Rule rules[] = {
-        {"--sample", ""},
+        {"--sample", " "},
         {"'a.png' --sample", "a.png --sample"},
         {"'b.png' grid lenses", "a.png b.png"},
         {"empty", "''"},
@@ -77,7 +76,7 @@ TEST(Refusals, OfOptionsAndTheirValues) {
         {"--fps 0.01 1000", "--fps 0 | --fps 1001"},
         {"--quiet --verbose", "--sample --quiet --verbose"},
     };
-    expectRefusals("fovix-render", rules);
+    expectRefusals(rules, render);
 }
 
 TEST(Refusals, OfViewsThatDoNotFit) {
@@ -106,7 +105,7 @@ TEST(Refusals, OfViewsThatDoNotFit) {
         {"--camera input", "--script x --camera x"},
         {"--ptz --script", "--script a.txt --type 360 --ptz 0:1,1,1"},
     };
-    expectRefusals("fovix-render", rules);
+    expectRefusals(rules, render);
 }
 
 TEST(Refusals, OfInputsAndOutputs) {
@@ -143,17 +142,17 @@ TEST(Refusals, OfInputsAndOutputs) {
         {"'http://guard:...@127.0.0.1:1/live' refused", "http://guard:secret@127.0.0.1:1/live", kRunTime},
         {"60000x60000 maximum", "--sample --size 60000x60000", kRunTime},
     };
-    expectRefusals("fovix-render", rules);
+    expectRefusals(rules, render);
 }
 
 TEST(Refusals, OfTheViewer) {
     const Rule rules[] = {
-        {"--sample", ""},
+        {"--sample", " "},
         {"'--ptz' --help", "a.mp4 --ptz 0:1,2,3"},
         {"--size 16384x16384", "--sample --size 20000x5"},
         {"--start video", "--sample --start 3"},
     };
-    expectRefusals("fovix-view", rules);
+    expectRefusals(rules, [](const std::string& arguments) { return "fovix-view " + arguments; });
 }
 
 TEST(Refusals, OfScriptLines) {
@@ -161,6 +160,7 @@ TEST(Refusals, OfScriptLines) {
         {":4: 'touch-dwn' --list-verbs", "1 prepare\n\n# comment\n2 touch-dwn 1 2\n"},
         {":1: 1 1000000", "0 prepare | 1000001 prepare | touch-down 1 2"},
         {":1: '2..1'", "2..1 prepare"},
+        {":1: 'missing.png' such", "1 picture missing.png", kRunTime},
         {":1: frame 7 verb", "7 | 7 # prepare"},
         {":2: 4 follow 5", "5 prepare\n4..9 prepare"},
         {":1: touch-down X Y", "1 touch-down 1 | 1 touch-down 1 2 3"},
@@ -172,11 +172,10 @@ TEST(Refusals, OfScriptLines) {
         {":1: SHAPE number dome large-and-two", "1 shape sphere"},
         {":1: '1..2' range", "1 touch-move 1..2 3"},
     };
-    for (const Rule& rule : rules)
-        for (const std::string& script : linesBreaking(rule)) {
-            writeText(fileInTest("calls.txt"), script);
-            expectRefusal("fovix-render --script calls.txt", rule);
-        }
+    expectRefusals(rules, [](const std::string& script) {
+        writeText(fileInTest("calls.txt"), script);
+        return "fovix-render --script calls.txt";
+    });
 }
 
 TEST(Refusals, OfAMachineWithoutGl) {
